@@ -49,6 +49,12 @@ release_of_this_machine() {
     codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
     releases packages | grep -x "$codename" || release_newest
 }
+# The portable game's package serves every Debian-family system the table lacks, from a suite named for no
+# Debian release; its revision, 0portableN, sorts below any release's own package of the same version.
+portable_suite=portable
+portable_version() { dpkg-parsechangelog -l "$top/debian/changelog" -S Version | sed 's/-\([^-]*\)$/-0portable\1/'; }
+# The suite a release's systems take: its own, or else the portable package's.
+release_suite() { if [ -n "$(release_field "$1" packages)" ]; then echo "$1"; else echo "$portable_suite"; fi; }
 debian_mirror() {
     mirror=${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' 'Label: Debian' \
         'Identifier: Packages' 2>/dev/null | sort -u | head -n 1)}
