@@ -62,8 +62,8 @@ async function offerTheRightDownload() {
             choice(file("-windows-x64.zip"), "or the zip, without an installer"));
     } else if (system === "linux-pc") {
         body.append(choice(file("-linux-x86_64.tar.gz"), "Download tarnwik for Linux", "choice"),
-            element("p", {}, "Unpack it anywhere and run tarnwik in its folder. On Debian 12, 13 and testing,",
-                " apt can install it instead and bring each new version:"),
+            element("p", {}, "Unpack it anywhere and run tarnwik in its folder. On Debian, Ubuntu, Linux Mint",
+                " and their kin, apt can install it instead and bring each new version:"),
             document.getElementById("apt"));
     } else if (system === "linux-arm64") {
         body.append(element("p", {}, "On Raspberry Pi OS (64-bit) and Debian for arm64, apt installs tarnwik",
