@@ -52,7 +52,12 @@ release_of_this_machine() {
 # The portable game's package serves every Debian-family system the table lacks, from a suite named for no
 # Debian release; its revision, 0portableN, sorts below any release's own package of the same version.
 portable_suite=portable
-portable_version() { dpkg-parsechangelog -l "$top/debian/changelog" -S Version | sed 's/-\([^-]*\)$/-0portable\1/'; }
+# The version of a suite's package: the changelog's with its release's suffix, or the portable one.
+package_version() { # suite
+    changelog_version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+    if [ "$1" = "$portable_suite" ]; then echo "$changelog_version" | sed 's/-\([^-]*\)$/-0portable\1/'
+    else echo "$changelog_version$(release_field "$1" suffix)"; fi
+}
 # The suite a release's systems take: its own, or else the portable package's.
 release_suite() { if [ -n "$(release_field "$1" packages)" ]; then echo "$1"; else echo "$portable_suite"; fi; }
 debian_mirror() {
