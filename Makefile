@@ -78,7 +78,9 @@ new-version:
 
 # Every artifact of the last commit into dist/: the source tarball and source
 # package, a .deb per Debian release and architecture (sbuild), the Windows
-# programs, the portable Linux game, and SHA256SUMS (signed with SIGN=<key>).
+# programs, the portable Linux game and its package, and SHA256SUMS; with
+# SIGN=<key>, its signature and the apt repository dist/apt/; last the
+# release's page, dist/index.html.
 release:
 	@scripts/release
 

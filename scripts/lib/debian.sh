@@ -1,7 +1,6 @@
 # What the scripts share about Debian: the version and its date, changelog entries, the release table
-# (scripts/lib/releases), the archive, the packages' cache, subordinate ids, hardening, keys. Sourced (top:
-# the source folder).
-# The version is in CMakeLists.txt and debian/changelog (make new-version changes both): where the two
+# (scripts/lib/releases), the archive, the packages' cache, subordinate ids, hardening, keys. Sourced (top: the source
+# folder). The version is in CMakeLists.txt and debian/changelog (make new-version changes both): where the two
 # disagree, nothing is built.
 release_version() {
     cmake=$(sed -n 's/^project(tarnwik VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
@@ -13,9 +12,8 @@ release_version() {
 # SOURCE_DATE_EPOCH: the last commit's, or a source tarball's.
 release_date() {
     [ -e "$top/.git" ] || { cat "$top/SOURCE_DATE_EPOCH"; return; }
-    command -v git >/dev/null 2>&1 ||
-        { echo "$(basename "$0"): a git checkout's date needs git: run 'scripts/lib/install-deps package'" >&2; exit 1; }
-    git -C "$top" log -1 --format=%ct
+    git -C "$top" log -1 --format=%ct ||
+        { echo "$(basename "$0"): a git checkout's date needs git (scripts/lib/install-deps package)" >&2; exit 1; }
 }
 # Dated some seconds after the entry below it: the same source gives the same entry.
 changelog_entry() { # changelog version distribution seconds-later text
@@ -26,23 +24,15 @@ changelog_entry() { # changelog version distribution seconds-later text
 }
 release_rows() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$top/scripts/lib/releases"; }
 release_columns="codename suffix changelog packages fresh portable apt-test apt-options unknown-lintian-tags"
+# A column of every row: codename, value.
+release_column() { release_rows | awk -v columns="$release_columns" -v column="$1" '{
+    n = split(columns, names, " "); for (i = 1; i <= n; i++) if (names[i] == column) print $1, $i }'; }
 # A column of a release's row: "-" reads as nothing, lists come space-separated.
-release_field() { # codename column
-    release_rows | awk -v codename="$1" -v column="$2" -v columns="$release_columns" '$1 == codename {
-        n = split(columns, names, " "); for (i = 1; i <= n; i++) if (names[i] == column) value = $i
-        if (value != "-") { gsub(",", " ", value); print value } }'
-}
+release_field() { release_column "$2" | awk -v codename="$1" '$1 == codename && $2 != "-" { gsub(",", " ", $2); print $2 }'; }
 # The releases with something in a column.
-releases() { # column
-    release_rows | awk -v column="$1" -v columns="$release_columns" '{
-        n = split(columns, names, " "); for (i = 1; i <= n; i++) if (names[i] == column && $i != "-") print $1 }'
-}
+releases() { release_column "$1" | awk '$2 != "-" { print $1 }'; }
 # Every package a release carries, as codename:arch.
-release_builds() {
-    for codename in $(releases packages); do
-        for arch in $(release_field "$codename" packages); do echo "$codename:$arch"; done
-    done
-}
+release_builds() { release_column packages | awk '$2 != "-" { n = split($2, archs, ","); for (i = 1; i <= n; i++) print $1 ":" archs[i] }'; }
 release_newest() { releases packages | tail -n 1; }
 # Its codename's row, or else (a release the table lacks, Ubuntu) the newest.
 release_of_this_machine() {
@@ -71,17 +61,12 @@ debian_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tarnwik/debian
 # sbuild's and autopkgtest's user namespaces, and the portable build's as another user than root, map a
 # subordinate id range of the user's, which root lacks on a stock Debian: adds one past the others.
 debian_subids() { # [user]
-    user=${1:-$(id -un)}
-    for file in /etc/subuid /etc/subgid; do
-        grep -q "^$user:" "$file" 2>/dev/null || debian_subid "$user" "$file" 9>/run/lock/tarnwik-subids
-    done
+    for file in /etc/subuid /etc/subgid; do debian_subid "${1:-$(id -un)}" "$file" 9>/run/lock/tarnwik-subids; done
 }
 debian_subid() { # user file
-    flock 9
-    ! grep -q "^$1:" "$2" 2>/dev/null || return 0
+    flock 9 && ! grep -q "^$1:" "$2" 2>/dev/null || return 0
     [ "$(id -u)" -eq 0 ] || { echo "$(basename "$0"): $1 needs a range in $2 (sbuild and autopkgtest)" >&2; exit 1; }
-    start=$(cat "$2" 2>/dev/null |
-        awk -F: 'BEGIN { end = 1000000000 } $2 + $3 > end { end = $2 + $3 } END { print end }')
+    start=$(cat "$2" 2>/dev/null | awk -F: 'BEGIN { end = 1000000000 } $2 + $3 > end { end = $2 + $3 } END { print end }')
     echo "$(basename "$0"): changing the machine: adding $1:$start:65536 to $2, for sbuild and autopkgtest" >&2
     echo "$1:$start:65536" >>"$2"
 }

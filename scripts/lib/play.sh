@@ -1,6 +1,7 @@
 # A player's view, for the checks: the README's commands, and playing a game command
 # (needs DISPLAY and xdotool). Sourced.
 #   readme_blocks file...     the lines of command blocks: section, block number, line (tab-separated)
+#   readme_section name [n]   the README's command lines in that section (in its block n)
 #   play_window pid           waits while PID runs for the TARNWIK window (late under emulation),
 #                             focuses it; play_window holds it, or nothing if the program ended
 #   play_and_quit command...  runs it, presses Space in its window; its status, or 124: no window
@@ -28,3 +29,4 @@ play_and_quit() {
 }
 readme_blocks() { awk '/^## / { section = substr($0, 4); block = 0 } !/^    / { inside = 0; next }
     { if (!inside) block++; inside = 1; print section "\t" block "\t" substr($0, 5) }' "$@"; }
+readme_section() { readme_blocks "$top/README.md" | awk -F'\t' -v name="$1" -v n="${2:-}" '$1 == name && (n == "" || $2 == n) { print $3 }'; }

@@ -5,6 +5,7 @@
 #   stages_wait                           waits for those, showing their output in order
 #   stages_end                            a line per stage and its time; fails if one did
 #   stages_in_systems entry...            the script with --system ENTRY for each, side by side
+#   logged log command [args...]          runs it with its output in LOG, whose end shows if it fails
 stages_name=$(basename "$0")
 stages_summary="" stages_failed=0 stages_started="" stages_logs="" stages_count=0
 stages_result() { # what status seconds
@@ -15,8 +16,7 @@ stages_result() { # what status seconds
 "
 }
 stage() { # what command...
-    stage_what=$1 stage_began=$(date +%s) stage_status=0
-    shift
+    stage_what=$1 stage_began=$(date +%s) stage_status=0 && shift
     "$@" || stage_status=$?
     stages_result "$stage_what" $stage_status $(($(date +%s) - stage_began))
 }
@@ -24,8 +24,7 @@ stage_start() { # what command...
     [ -n "$stages_logs" ] || stages_logs=$(mktemp -d)
     echo "$stages_name: $1: started; its output follows when it ends"
     stages_count=$((stages_count + 1))
-    printf '%s\n' "$1" >"$stages_logs/$stages_count.what"
-    shift
+    printf '%s\n' "$1" >"$stages_logs/$stages_count.what" && shift
     {
         began=$(date +%s) status=0
         "$@" || status=$?
@@ -42,10 +41,12 @@ stages_wait() {
     done
     stages_started=""
 }
+# Each system's display numbers from its own start (xvfb-run -a looks for a free one, then takes it).
 stages_in_systems() { # entry...
+    stages_display=100
     for stages_entry in "$@"; do
-        stage_start "in a new ${stages_entry%%:*} system" xvfb-run -a -s "$XVFB_SERVER" "$0" --system "$stages_entry"
-        sleep 2 # each server takes its number before the next looks for a free one
+        stage_start "in a new ${stages_entry%%:*} system" xvfb-run -a -n $stages_display -s "$XVFB_SERVER" "$0" --system "$stages_entry"
+        stages_display=$((stages_display + 10))
     done
     stages_wait
     stages_end
@@ -55,4 +56,8 @@ stages_end() {
     printf '\n%s' "$stages_summary"
     echo "$stages_name: $(($(printf %s "$stages_summary" | wc -l) - stages_failed)) passed, $stages_failed failed"
     [ $stages_failed -eq 0 ]
+}
+logged() { # log command...
+    logged_log=$1 && shift
+    "$@" >"$logged_log" 2>&1 || { tail -n 30 "$logged_log"; return 1; }
 }
