@@ -61,7 +61,9 @@ debian_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tarnwik/debian
 # sbuild's and autopkgtest's user namespaces, and the portable build's as another user than root, map a
 # subordinate id range of the user's, which root lacks on a stock Debian: adds one past the others.
 debian_subids() { # [user]
-    for file in /etc/subuid /etc/subgid; do debian_subid "${1:-$(id -un)}" "$file" 9>/run/lock/tarnwik-subids; done
+    for file in /etc/subuid /etc/subgid; do
+        grep -q "^${1:-$(id -un)}:" "$file" 2>/dev/null || debian_subid "${1:-$(id -un)}" "$file" 9>/run/lock/tarnwik-subids
+    done
 }
 debian_subid() { # user file
     flock 9 && ! grep -q "^$1:" "$2" 2>/dev/null || return 0
