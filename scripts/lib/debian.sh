@@ -61,12 +61,14 @@ debian_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tarnwik/debian
 # sbuild's and autopkgtest's user namespaces, and the portable build's as another user than root, map a
 # subordinate id range of the user's, which root lacks on a stock Debian: adds one past the others.
 debian_subids() { # [user]
+    user=${1:-$(id -un)}
     for file in /etc/subuid /etc/subgid; do
-        grep -q "^${1:-$(id -un)}:" "$file" 2>/dev/null || debian_subid "${1:-$(id -un)}" "$file" 9>/run/lock/tarnwik-subids
+        grep -q "^$user:" "$file" 2>/dev/null || debian_subid "$user" "$file" 9>/run/lock/tarnwik-subids
     done
 }
 debian_subid() { # user file
-    flock 9 && ! grep -q "^$1:" "$2" 2>/dev/null || return 0
+    flock 9
+    ! grep -q "^$1:" "$2" 2>/dev/null || return 0
     [ "$(id -u)" -eq 0 ] || { echo "$(basename "$0"): $1 needs a range in $2 (sbuild and autopkgtest)" >&2; exit 1; }
     start=$(cat "$2" 2>/dev/null | awk -F: 'BEGIN { end = 1000000000 } $2 + $3 > end { end = $2 + $3 } END { print end }')
     echo "$(basename "$0"): changing the machine: adding $1:$start:65536 to $2, for sbuild and autopkgtest" >&2
