@@ -23,7 +23,7 @@ export BUILD_DIR JOBS SIGN WINDOWS_SIGN_P12 WINDOWS_SIGN_PASSWORD_FILE XVFB_SERV
 
 .PHONY: all deps test-deps configure build play test test-main test-sanitize fuzz package windows linux \
 	new-version release screenshot bench install uninstall test-debian test-fresh test-linux test-windows \
-	test-apt test-site test-caches \
+	test-apt test-caches \
 	check-reproducible clean clean-cache
 
 all: build
@@ -119,14 +119,11 @@ test-linux:
 test-windows:
 	@scripts/ci/test-windows
 
-# The signed apt repository a release makes: the README's block installs from it,
-# refuses a changed one, and upgrades through it, in new systems of the releases with the apt role.
+# A signed release as players reach it: its page in a real browser, as visitors on each system
+# meet it, with axe-core's accessibility check; its apt repository, whose README block installs
+# from it, refuses a changed one, and upgrades through it, in new systems of the releases with the apt role.
 test-apt:
 	@scripts/ci/test-apt
-
-# The release's page in a real browser, as visitors on each system meet it, and axe-core's accessibility check.
-test-site:
-	@scripts/ci/test-site
 
 # The shared cache: the Windows libraries' build killed, run again beside a
 # second clone's, and a third clone that builds none.

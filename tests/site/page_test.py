@@ -1,7 +1,7 @@
 """The release's page as visitors meet it, in Debian's headless Chromium: served from a sub-folder over
 loopback, with and without JavaScript, as Windows, Linux and macOS visitors with and without client hints.
 
-    python3 tests/site/page_test.py RELEASE-FOLDER README NPM-REGISTRY
+    python3 tests/site/page_test.py RELEASE-FOLDER README
 """
 import base64
 import hashlib
@@ -9,6 +9,7 @@ import io
 import http.server
 import pathlib
 import re
+import subprocess
 import sys
 import tarfile
 import tempfile
@@ -23,7 +24,6 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 RELEASE, README = (pathlib.Path(argument).resolve() for argument in sys.argv[1:3])
-REGISTRY = sys.argv[3].rstrip("/")
 # The accessibility engine, run inside the page: pinned, and checked against its hash.
 AXE = ("4.14.1", "FHfa+lmNjQZfJz1q8wKqIDwC6DExcHt/pkjNQb09a3NPjCKg2rhu5qb2S4r76ASyFNNtuFooJpZe37OgudVGtQ==")
 PAGE_FILES = {"index.html", "site.css", "site.js", "screenshot.png"}
@@ -50,10 +50,16 @@ VISITORS = {
 
 def axe_script():
     version, sha512 = AXE
-    with urllib.request.urlopen("{}/axe-core/-/axe-core-{}.tgz".format(REGISTRY, version)) as answer:
+    # From the registry this machine's npm names.
+    try:
+        registry = subprocess.run(["npm", "config", "get", "registry"], capture_output=True, text=True,
+                                  check=True).stdout.strip().rstrip("/")
+    except (OSError, subprocess.CalledProcessError):
+        raise RuntimeError("axe-core comes from the npm registry, and this machine's npm names none")
+    with urllib.request.urlopen("{}/axe-core/-/axe-core-{}.tgz".format(registry, version)) as answer:
         tarball = answer.read()
     if base64.b64encode(hashlib.sha512(tarball).digest()).decode() != sha512:
-        raise RuntimeError("axe-core {} from {} does not match its pinned hash".format(version, REGISTRY))
+        raise RuntimeError("axe-core {} from {} does not match its pinned hash".format(version, registry))
     return tarfile.open(fileobj=io.BytesIO(tarball)).extractfile("package/axe.min.js").read().decode()
 
 
