@@ -54,8 +54,10 @@ test-main bench screenshot: REQUIRE_TESTS = ON
 test-main: test-deps build
 	cd $(BUILD_DIR) && xvfb-run -a -s "$(XVFB_SERVER)" ctest --output-on-failure --parallel $(JOBS)
 
+# The suite built with the sanitizers, as CMakePresets.json says.
 test-sanitize: test-deps
-	@scripts/test-sanitize
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) \
+		xvfb-run -a -s "$(XVFB_SERVER)" cmake --workflow --preset sanitize
 
 fuzz: test-deps
 	@scripts/fuzz
