@@ -59,8 +59,9 @@ test-sanitize: test-deps
 	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) CTEST_PARALLEL_LEVEL=$(JOBS) \
 		xvfb-run -a -s "$(XVFB_SERVER)" cmake --workflow --preset sanitize
 
+# libFuzzer on the board rules from the committed corpus, as CMakePresets.json says.
 fuzz: test-deps
-	@scripts/fuzz
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) cmake --workflow --preset fuzz
 
 # This machine's own .deb, built by dpkg-buildpackage from debian/ into dist/.
 package:
