@@ -35,10 +35,7 @@ releases() { release_column "$1" | awk '$2 != "-" { print $1 }'; }
 release_builds() { release_column packages | awk '$2 != "-" { n = split($2, archs, ","); for (i = 1; i <= n; i++) print $1 ":" archs[i] }'; }
 release_newest() { releases packages | tail -n 1; }
 # Its codename's row, or else (a release the table lacks, Ubuntu) the newest.
-release_of_this_machine() {
-    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-    releases packages | grep -x "$codename" || release_newest
-}
+release_of_this_machine() { releases packages | grep -x "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" || release_newest; }
 # The portable game's package serves every Debian-family system the table lacks, from a suite named for no
 # Debian release; its revision, 0portableN, sorts below any release's own package of the same version.
 portable_suite=portable

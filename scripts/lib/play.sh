@@ -17,8 +17,7 @@ play_window() {
     done
 }
 play_and_quit() {
-    "$@" &
-    play_pid=$!
+    "$@" & play_pid=$!
     # Here, not in a subshell: this shell reaps the command if it ends early.
     play_window "$play_pid"
     [ -z "$play_window" ] || xdotool key space
