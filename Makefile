@@ -140,7 +140,7 @@ check-reproducible:
 # The systems test-fresh makes take themselves down; never cross a mount.
 clean:
 	rm -rf --one-file-system $(BUILD_DIR) build-sanitize build-fuzz build-host build-package \
-		build-windows build-linux build-linux-test build-fresh build-debian build-apt build-site dist dist.part
+		build-windows build-linux build-linux-test build-fresh build-debian build-apt dist dist.part
 
 # Empties the cache every checkout shares (the Windows libraries and their
 # sources, the minimal systems and their packages, the packages sbuild built);
